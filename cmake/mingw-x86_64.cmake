@@ -1,0 +1,15 @@
+# Cross-compiles a 64-bit build of the program and its tests with MinGW-w64:
+# the build that Wine runs where the kernel cannot run 32-bit code.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(TILVERA_MINGW_PREFIX x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${TILVERA_MINGW_PREFIX}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${TILVERA_MINGW_PREFIX}-g++-posix)
+set(CMAKE_RC_COMPILER ${TILVERA_MINGW_PREFIX}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${TILVERA_MINGW_PREFIX})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
