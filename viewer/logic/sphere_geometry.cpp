@@ -8,8 +8,8 @@ namespace {
 
 // The 15-digit pi the sphere has always been built with; every angle uses it.
 constexpr double kPi = 3.14159265358979;
-constexpr int kSegments = 64;          // around the sphere; 5.625 degrees each
-constexpr double kRadius = 80.0;       // before the coordinate factor
+constexpr int kSegments = 64;     // around the sphere; 5.625 degrees each
+constexpr double kRadius = 80.0;  // before the coordinate factor
 constexpr double kCoordinateFactor = 100.0;
 
 // One vertex at latitude theta and longitude phi (radians), its texture
@@ -22,7 +22,8 @@ void EmitVertex(SphereSink& sink, double theta, double phi, double s, double t) 
   const double py = kRadius * ey;
   const double pz = kRadius * ez;
   sink.TexCoord(static_cast<float>(s), static_cast<float>(t));
-  sink.Vertex(static_cast<float>(kCoordinateFactor * px), static_cast<float>(kCoordinateFactor * py),
+  sink.Vertex(static_cast<float>(kCoordinateFactor * px),
+              static_cast<float>(kCoordinateFactor * py),
               static_cast<float>(kCoordinateFactor * pz));
 }
 

@@ -10,7 +10,7 @@ class SphereSink {
  public:
   virtual void BeginStrip() = 0;  // a quad strip begins
   virtual void Color(float r, float g, float b) = 0;
-  virtual void TexCoord(float s, float t) = 0;        // for the vertex that follows
+  virtual void TexCoord(float s, float t) = 0;         // for the vertex that follows
   virtual void Vertex(float x, float y, float z) = 0;  // model units
   virtual void EndStrip() = 0;
 

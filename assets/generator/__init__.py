@@ -1,0 +1,1 @@
+"""Makes the built-in pictures and the icon of the Tilvera screen saver."""

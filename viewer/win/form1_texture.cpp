@@ -1,0 +1,86 @@
+// The panorama texture: the chosen photo goes to a scratch bitmap file, is
+// read back and uploaded. Every step runs even when one before it failed.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/portable/bitmap_file.h"
+#include "runtime/win/files.h"
+#include "runtime/win/picture.h"
+#include "viewer/gl/texture.h"
+#include "viewer/win/form1.h"
+#include "viewer/win/scratch_file.h"
+
+namespace {
+
+// The pixels read back from the scratch file: only what the header check
+// allows, so the upload can never read past the buffer.
+struct ReadBackPixels {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::vector<unsigned char> bytes;
+};
+
+ReadBackPixels ReadScratchBitmap(const std::string& path) {
+  ReadBackPixels pixels;
+  rt::RawFile file;
+  if (!file.Open(path)) return pixels;
+  unsigned char headers[54] = {};
+  tilvera::BitmapFileHeader file_header;
+  tilvera::BitmapInfoHeader info_header;
+  if (file.Read(headers, sizeof headers) == sizeof headers &&
+      tilvera::ParseBitmapHeaders(headers, sizeof headers, file_header, info_header)) {
+    const auto checked = tilvera::CheckBitmapForUpload(file_header, info_header, file.Size());
+    if (checked) {
+      // One read of the whole pixel data into a buffer made at its full size.
+      pixels.bytes.assign(checked->byteCount, 0);
+      if (file.Read(pixels.bytes.data(), pixels.bytes.size()) == pixels.bytes.size()) {
+        pixels.width = checked->width;
+        pixels.height = checked->height;
+      } else {
+        pixels.bytes.clear();
+      }
+    }
+  }
+  file.Close();
+  return pixels;
+}
+
+}  // namespace
+
+bool Form1::LoadGLTextures() {
+  const std::int32_t largest_texture_size = tilvera::gl::MaxTextureSize();
+
+  const std::string folder = scratch::kFolder;
+  const std::string path = scratch::kFile;
+  rt::Kill(path);
+  rt::RmDir(folder);
+  rt::MkDir(folder);
+
+  const bool small_photo = largest_texture_size == 1024;
+  const rt::Picture& photo = small_photo ? Foto_Kucuk.GetPicture() : Foto_Buyuk.GetPicture();
+  rt::SavePicture(photo, path);
+  (small_photo ? Foto_Dusuk_Mesaj : Foto_Orta_Mesaj).SetVisible(true);
+
+  ReadBackPixels pixels = ReadScratchBitmap(path);
+
+  // NOTE: when the scratch file cannot be written or read back whole, the
+  // decoded photo goes up from memory, so the sphere still shows the
+  // panorama. Its rows are bottom-up and padded to 4 bytes, which is
+  // OpenGL's initial unpack alignment.
+  const unsigned char* data = pixels.bytes.data();
+  std::int32_t width = pixels.width;
+  std::int32_t height = pixels.height;
+  if (pixels.bytes.empty() && !photo.empty()) {
+    data = photo.bits.data();
+    width = photo.width;
+    height = photo.height;
+  }
+  if (data == nullptr) width = height = 0;
+  tilvera::gl::CreatePanoramaTexture(TextureNames, width, height, data);
+
+  rt::Kill(path);
+  rt::RmDir(folder);
+  return true;
+}
