@@ -31,6 +31,10 @@ install_host_packages() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# Mounts and processes are shared: a run takes down only what it set up
+# itself, so several runs (each with its own TILVERA_DISPLAY and
+# TILVERA_WINEPREFIX) can share the root.
+
 # Runs a command inside the Wine root with the Wine environment.
 in_wine_root() {
   chroot "$TILVERA_WINE_ROOT" /usr/bin/env -i \
@@ -54,7 +58,8 @@ wine_env_down() {
   local i
   if [ -x "$TILVERA_WINE_ROOT/usr/bin/wineserver" ] && mountpoint -q "$TILVERA_WINE_ROOT/proc"; then
     in_wine_root wineserver -k >/dev/null 2>&1 || true
-    in_wine_root sh -c 'pkill -x Xvfb' >/dev/null 2>&1 || true
+    [ -n "${_WINE_XVFB_STARTED:-}" ] &&
+      in_wine_root pkill -f "^Xvfb $TILVERA_DISPLAY " >/dev/null 2>&1 || true
   fi
   for ((i = ${#_WINE_MOUNTS[@]} - 1; i >= 0; i--)); do
     umount "${_WINE_MOUNTS[i]}" 2>/dev/null || umount -l "${_WINE_MOUNTS[i]}" 2>/dev/null || true
@@ -76,6 +81,7 @@ wine_env_up() {
   local n=${TILVERA_DISPLAY#:}
   if [ ! -S "$TILVERA_WINE_ROOT/tmp/.X11-unix/X$n" ]; then
     rm -f "$TILVERA_WINE_ROOT/tmp/.X$n-lock"
+    _WINE_XVFB_STARTED=1
     in_wine_root setsid Xvfb "$TILVERA_DISPLAY" -screen 0 "$TILVERA_SCREEN" -nolisten tcp \
       >/dev/null 2>&1 </dev/null &
     local deadline=$((SECONDS + 30))

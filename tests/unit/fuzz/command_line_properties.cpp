@@ -154,7 +154,7 @@ std::string CheckDecimal(std::mt19937_64& rng) {
   if (OneIn(rng, 2)) {
     clean += OneIn(rng, 2) ? 'e' : 'E';
     if (OneIn(rng, 2)) clean += OneIn(rng, 2) ? '-' : '+';
-    clean += DigitsOf(rng, 1 + Below(rng, 4), "0123456789", 10);
+    clean += DigitsOf(rng, 1 + Below(rng, OneIn(rng, 20) ? 30 : 4), "0123456789", 10);
   }
   const double expected = std::strtod(clean.c_str(), nullptr);
   const std::string text = WithBlanks(clean, rng, 5) + (OneIn(rng, 2) ? ":9" : "");
