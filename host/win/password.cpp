@@ -14,7 +14,7 @@ using PwdChangePasswordFn = DWORD(WINAPI*)(LPCSTR provider, HWND owner, DWORD re
 void ChangePassword() {
   PreviewParent = tilvera::HandleFromArgumentText(ArgumentText());
   auto change = host::SystemProcedure<PwdChangePasswordFn>(host::LoadSystemLibrary("mpr.dll"),
-                                                          "PwdChangePasswordA");
+                                                           "PwdChangePasswordA");
   if (change != nullptr) {
     change("SCRSAVE", reinterpret_cast<HWND>(static_cast<INT_PTR>(PreviewParent)), 0, 0);
   }

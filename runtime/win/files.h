@@ -8,9 +8,9 @@
 
 namespace rt {
 
-bool Kill(const std::string& path);   // deletes a file
-bool MkDir(const std::string& path);  // makes a folder
-bool RmDir(const std::string& path);  // removes an empty folder
+bool Kill(const std::string& path);                                   // deletes a file
+bool MkDir(const std::string& path);                                  // makes a folder
+bool RmDir(const std::string& path);                                  // removes an empty folder
 bool FileCopy(const std::string& source, const std::string& target);  // replaces the target
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);

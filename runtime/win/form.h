@@ -39,9 +39,9 @@ class Form : public Window {
   std::function<void()> OnTerminate;
 
   bool IsLoaded() const;
-  void Load();          // creates the window hidden and runs Load; once
-  void Show();          // modeless; loads first
-  void Unload();        // runs Unload (and Terminate) and destroys the window
+  void Load();    // creates the window hidden and runs Load; once
+  void Show();    // modeless; loads first
+  void Unload();  // runs Unload (and Terminate) and destroys the window
 
   // The form's outer place and size, in pixels.
   void Move(int left, int top, int width, int height);

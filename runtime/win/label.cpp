@@ -15,8 +15,8 @@ Label::Label(Window& parent, std::string caption, double left, double top, Color
 }
 
 HFONT Label::MakeFont(HDC dc) const {
-  const int height = -::MulDiv(static_cast<int>(font_.size * 100 + 0.5),
-                               ::GetDeviceCaps(dc, LOGPIXELSY), 7200);
+  const int height =
+      -::MulDiv(static_cast<int>(font_.size * 100 + 0.5), ::GetDeviceCaps(dc, LOGPIXELSY), 7200);
   const std::wstring face = Widen(font_.face);
   return ::CreateFontW(height, 0, 0, 0, font_.bold ? FW_BOLD : FW_NORMAL, font_.italic, FALSE,
                        FALSE, static_cast<DWORD>(font_.charset), OUT_DEFAULT_PRECIS,

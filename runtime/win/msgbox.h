@@ -9,4 +9,9 @@ namespace rt {
 // returns the button pressed.
 int MsgBox(std::string_view text, unsigned style, std::string_view title);
 
+// Tests see the boxes instead of the user: the handler gets what would be
+// shown and returns the button. Pass nullptr to show real boxes again.
+using MsgBoxHandler = int (*)(std::string_view text, unsigned style, std::string_view title);
+void SetMsgBoxHandlerForTests(MsgBoxHandler handler);
+
 }  // namespace rt

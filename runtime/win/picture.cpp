@@ -58,8 +58,8 @@ Picture DecodeJpeg(const void* data, std::size_t size) {
                                           static_cast<DWORD>(size))))
     return picture;
   ComPtr<IWICBitmapDecoder> decoder;
-  if (FAILED(factory->CreateDecoderFromStream(stream.get(), nullptr,
-                                              WICDecodeMetadataCacheOnDemand, &decoder)))
+  if (FAILED(factory->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand,
+                                              &decoder)))
     return picture;
   ComPtr<IWICBitmapFrameDecode> frame;
   if (FAILED(decoder->GetFrame(0, &frame))) return picture;
@@ -70,8 +70,8 @@ Picture DecodeJpeg(const void* data, std::size_t size) {
                                    WICBitmapPaletteTypeCustom)))
     return picture;
   UINT width = 0, height = 0;
-  if (FAILED(converter->GetSize(&width, &height)) || width == 0 || height == 0 ||
-      width > 16384 || height > 16384)
+  if (FAILED(converter->GetSize(&width, &height)) || width == 0 || height == 0 || width > 16384 ||
+      height > 16384)
     return picture;
 
   picture.width = static_cast<std::int32_t>(width);
@@ -108,9 +108,9 @@ bool SavePicture(const Picture& picture, const std::string& path) {
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return false;
   DWORD written = 0;
-  const bool ok = ::WriteFile(handle, file.data(), static_cast<DWORD>(file.size()), &written,
-                              nullptr) &&
-                  written == file.size();
+  const bool ok =
+      ::WriteFile(handle, file.data(), static_cast<DWORD>(file.size()), &written, nullptr) &&
+      written == file.size();
   ::CloseHandle(handle);
   if (!ok) ::DeleteFileA(path.c_str());
   return ok;

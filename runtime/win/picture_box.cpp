@@ -34,7 +34,8 @@ void PictureBox::Create() {
   const char* name = options_.own_dc
                          ? (options_.hide_pointer ? "TilveraSurfaceNoPointer" : "TilveraSurface")
                          : (options_.hide_pointer ? "TilveraPictureNoPointer" : "TilveraPicture");
-  HCURSOR cursor = options_.hide_pointer ? nullptr : ::LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
+  HCURSOR cursor =
+      options_.hide_pointer ? nullptr : ::LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
   RegisterClassOnce(name, class_style, cursor);
   DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
   if (visible_) style |= WS_VISIBLE;
@@ -94,10 +95,9 @@ void PictureBox::Paint() {
     info.bmiHeader.biBitCount = 24;
     info.bmiHeader.biCompression = BI_RGB;
     // Unscaled from the top-left corner; what does not fit is cut off.
-    ::SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(picture_.width),
-                        static_cast<DWORD>(picture_.height), 0, 0, 0,
-                        static_cast<UINT>(picture_.height), picture_.bits.data(), &info,
-                        DIB_RGB_COLORS);
+    ::SetDIBitsToDevice(
+        dc, 0, 0, static_cast<DWORD>(picture_.width), static_cast<DWORD>(picture_.height), 0, 0, 0,
+        static_cast<UINT>(picture_.height), picture_.bits.data(), &info, DIB_RGB_COLORS);
   }
   PaintLabels(dc);
   ::EndPaint(hwnd_, &ps);

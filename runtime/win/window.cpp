@@ -108,8 +108,7 @@ const char* Window::RegisterClassOnce(const char* name, UINT style, HCURSOR curs
   return name;
 }
 
-LRESULT CALLBACK Window::StaticWindowProc(HWND hwnd, UINT message, WPARAM wparam,
-                                          LPARAM lparam) {
+LRESULT CALLBACK Window::StaticWindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCCREATE) {
     const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lparam);
     auto* self = static_cast<Window*>(create->lpCreateParams);

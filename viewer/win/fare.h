@@ -18,8 +18,9 @@ struct Point32 {
 // mouse-look's recentring writes the centre into it.
 inline Point32 CursorPoint;
 
-void GetMousePos();                                        // GetCursorPos into CursorPoint
-void SetMousePos(const std::int32_t& x, const std::int32_t& y);  // SetCursorPos; CursorPoint untouched
+void GetMousePos();  // GetCursorPos into CursorPoint
+void SetMousePos(const std::int32_t& x,
+                 const std::int32_t& y);  // SetCursorPos; CursorPoint untouched
 
 }  // namespace Fare
 

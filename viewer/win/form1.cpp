@@ -80,17 +80,15 @@ Form1::Form1()
   Timer1.OnTimer = [this] { TourTick(); };
   Timer2.OnTimer = [this] { BannerClockTick(); };
   Picture1.OnPaint = [this] { tilvera::gl::PaintSurface(surface_); };
-  for (rt::PictureBox* box : {&Picture1, &Picture2, &Foto_Orta_Mesaj, &Foto_Dusuk_Mesaj,
-                              &Foto_Buyuk, &Foto_Kucuk}) {
+  for (rt::PictureBox* box :
+       {&Picture1, &Picture2, &Foto_Orta_Mesaj, &Foto_Dusuk_Mesaj, &Foto_Buyuk, &Foto_Kucuk}) {
     RouteInput(*box);
   }
 }
 
 void Form1::RouteInput(rt::PictureBox& box) {
   box.OnKeyDown = [this](std::int16_t& key_code, std::int16_t&) { key_isle(key_code); };
-  box.OnMouseMove = [this](std::int16_t, std::int16_t, float, float) {
-    MouseMoveOverPictureBox();
-  };
+  box.OnMouseMove = [this](std::int16_t, std::int16_t, float, float) { MouseMoveOverPictureBox(); };
 }
 
 void Form1::DecodePictures() {
@@ -159,9 +157,7 @@ void Form1::TourTick() {
   tilvera::WrapTourCounter(View);
 }
 
-void Form1::key_isle(std::int16_t& KeyCode) {
-  tilvera::RunKeyCommand(KeyCode, View, *this, *this);
-}
+void Form1::key_isle(std::int16_t& KeyCode) { tilvera::RunKeyCommand(KeyCode, View, *this, *this); }
 
 void Form1::MouseMoveOverPictureBox() {
   // The event's own coordinates are not used: the shared cursor point is.

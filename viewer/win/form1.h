@@ -30,10 +30,10 @@ class Form1 : public rt::Form,
 
   // Controls, in the order in which they are created (an earlier one lies
   // above a later sibling).
-  rt::Timer Timer1;            // the tour clock, 1 ms
-  rt::PictureBox Picture2;     // the key help
-  rt::PictureBox Picture1;     // the OpenGL drawing surface
-  rt::Timer Timer2;            // the banner clock, 5000 ms
+  rt::Timer Timer1;                 // the tour clock, 1 ms
+  rt::PictureBox Picture2;          // the key help
+  rt::PictureBox Picture1;          // the OpenGL drawing surface
+  rt::Timer Timer2;                 // the banner clock, 5000 ms
   rt::PictureBox Foto_Orta_Mesaj;   // medium-quality banner
   rt::PictureBox Foto_Dusuk_Mesaj;  // low-quality banner
   rt::PictureBox Foto_Kucuk;        // the panorama, 1024 x 1024

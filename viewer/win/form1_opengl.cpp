@@ -30,9 +30,9 @@ void Form1::opengl_ayarlar1() {
     tilvera::gl::SetInitialState();
     LoadGLTextures();
   } catch (const std::exception&) {
-    rt::MsgBox(std::string("Hata Oluştu - ") + kSupportTelephone +
-                   " Telefona bildire bildirebilirsiniz?",
-               MB_OK, rt::App::Title());
+    rt::MsgBox(
+        std::string("Hata Oluştu - ") + kSupportTelephone + " Telefona bildire bildirebilirsiniz?",
+        MB_OK, rt::App::Title());
     rt::End();
   }
 }

@@ -3,51 +3,13 @@
 #include <windows.h>
 
 #include <string>
-#include <vector>
 
-#include "runtime/portable/bitmap_file.h"
 #include "runtime/win/files.h"
 #include "runtime/win/picture.h"
 #include "viewer/gl/texture.h"
 #include "viewer/win/form1.h"
+#include "viewer/win/scratch_bitmap.h"
 #include "viewer/win/scratch_file.h"
-
-namespace {
-
-// The pixels read back from the scratch file: only what the header check
-// allows, so the upload can never read past the buffer.
-struct ReadBackPixels {
-  std::int32_t width = 0;
-  std::int32_t height = 0;
-  std::vector<unsigned char> bytes;
-};
-
-ReadBackPixels ReadScratchBitmap(const std::string& path) {
-  ReadBackPixels pixels;
-  rt::RawFile file;
-  if (!file.Open(path)) return pixels;
-  unsigned char headers[54] = {};
-  tilvera::BitmapFileHeader file_header;
-  tilvera::BitmapInfoHeader info_header;
-  if (file.Read(headers, sizeof headers) == sizeof headers &&
-      tilvera::ParseBitmapHeaders(headers, sizeof headers, file_header, info_header)) {
-    const auto checked = tilvera::CheckBitmapForUpload(file_header, info_header, file.Size());
-    if (checked) {
-      // One read of the whole pixel data into a buffer made at its full size.
-      pixels.bytes.assign(checked->byteCount, 0);
-      if (file.Read(pixels.bytes.data(), pixels.bytes.size()) == pixels.bytes.size()) {
-        pixels.width = checked->width;
-        pixels.height = checked->height;
-      } else {
-        pixels.bytes.clear();
-      }
-    }
-  }
-  file.Close();
-  return pixels;
-}
-
-}  // namespace
 
 bool Form1::LoadGLTextures() {
   const std::int32_t largest_texture_size = tilvera::gl::MaxTextureSize();
@@ -63,7 +25,7 @@ bool Form1::LoadGLTextures() {
   rt::SavePicture(photo, path);
   (small_photo ? Foto_Dusuk_Mesaj : Foto_Orta_Mesaj).SetVisible(true);
 
-  ReadBackPixels pixels = ReadScratchBitmap(path);
+  scratch::ReadBackPixels pixels = scratch::ReadScratchBitmap(path);
 
   // NOTE: when the scratch file cannot be written or read back whole, the
   // decoded photo goes up from memory, so the sphere still shows the

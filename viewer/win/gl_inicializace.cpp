@@ -40,8 +40,7 @@ void SetupPixelFormat(HDC dc, ChoosePixelFormatFn choose) {
 }
 
 void FatalError(const std::string& reason) {
-  rt::MsgBox("Fatal Error: " + reason, MB_OK | MB_ICONERROR,
-             "Fatal Error In " + rt::App::Title());
+  rt::MsgBox("Fatal Error: " + reason, MB_OK | MB_ICONERROR, "Fatal Error In " + rt::App::Title());
   rt::End();
 }
 
@@ -58,8 +57,8 @@ void SetupPalette(HDC dc) {
   palette->palVersion = 0x300;
   palette->palNumEntries = static_cast<WORD>(count);
   for (int i = 0; i < count; ++i) {
-    palette->palPalEntry[i] = PALETTEENTRY{static_cast<BYTE>(i), static_cast<BYTE>(i),
-                                           static_cast<BYTE>(i), 0};
+    palette->palPalEntry[i] =
+        PALETTEENTRY{static_cast<BYTE>(i), static_cast<BYTE>(i), static_cast<BYTE>(i), 0};
   }
   HPALETTE handle = ::CreatePalette(palette);
   if (handle != nullptr) {
@@ -68,9 +67,7 @@ void SetupPalette(HDC dc) {
   }
 }
 
-void HookWheel(HWND window) {
-  PrevWheelProc = hooks::ReplaceWindowProc(window, &WheelWindowProc);
-}
+void HookWheel(HWND window) { PrevWheelProc = hooks::ReplaceWindowProc(window, &WheelWindowProc); }
 
 void UnhookWheel(HWND window) { hooks::RestoreWindowProc(window, PrevWheelProc); }
 

@@ -6,8 +6,8 @@
 
 namespace PrnScr {
 
-inline HWND PrnScrWindow = nullptr;   // the window that carries the block
-inline LONG_PTR PrevPrnScrProc = 0;   // its procedure before the block
+inline HWND PrnScrWindow = nullptr;  // the window that carries the block
+inline LONG_PTR PrevPrnScrProc = 0;  // its procedure before the block
 
 constexpr int kAltPrintScreenId = 1;
 constexpr int kPrintScreenId = 2;

@@ -19,8 +19,7 @@ inline void RestoreWindowProc(HWND window, LONG_PTR previous) {
   ::SetWindowLongPtrA(window, GWLP_WNDPROC, previous);
 }
 
-inline LRESULT Forward(LONG_PTR previous, HWND window, UINT message, WPARAM wparam,
-                       LPARAM lparam) {
+inline LRESULT Forward(LONG_PTR previous, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   return ::CallWindowProcA(reinterpret_cast<WNDPROC>(previous), window, message, wparam, lparam);
 }
 

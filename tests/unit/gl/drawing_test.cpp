@@ -71,6 +71,9 @@ TEST_F(DrawingTest, CentreOfThePictureFollowsYawAndPitch) {
       {"turned 10 degrees right", 0, 10, 0.75 + 10.0 / 360, 0.5},
       {"tilted 10 degrees down", 10, 0, 0.75, 0.5 - 10.0 / 180},
       {"turned and tilted back", -10, -10, 0.75 - 10.0 / 360, 0.5 + 10.0 / 180},
+      // The turn goes about the poles and the tilt about the picture's
+      // horizontal, so the two add up as longitude and latitude.
+      {"turned 60 right, tilted 40 down", 40, 60, 0.75 + 60.0 / 360, 0.5 - 40.0 / 180},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -126,7 +129,7 @@ TEST_F(DrawingTest, PlainRedrawReplaysTheListUnderTheNewAngles) {
 TEST_F(DrawingTest, PlainRedrawDrawsNothingBeforeTheFirstPaint) {
   Pohled(view_, surface_);
   glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   PlainRedraw(view_, surface_);
   EXPECT_FALSE(glIsList(1));
   const Rgba p = Pixel(kCentreX, kCentreY);
