@@ -29,4 +29,22 @@ void ChangePassword();
 // The argument text of this process's command line.
 std::string ArgumentText();
 
+// Routines that no start-up path calls.
+
+// The system's screen-saver password check, asked with the viewer window
+// (loaded first, not shown, when it is not loaded yet). True when the check
+// answers yes. Where the system has no such check, the answer is false.
+bool VerifyPassword();
+
+// True when the desktop settings of the current user ask for a screen-saver
+// password.
+bool UsesPassword();
+
+// One registry value as text; the empty text on every failure. rootKey is
+// one of the predefined root keys as a signed 32-bit number (0x80000001 for
+// HKEY_CURRENT_USER); any other number is refused before the registry is
+// touched.
+std::string ReadRegistryValue(const std::int32_t& rootKey, const std::string& subKey,
+                              const std::string& valueName);
+
 }  // namespace EkranKoruYordam

@@ -33,7 +33,9 @@ void SetLight0(const LightVector& ambient, const LightVector& diffuse,
 
 // Colour material, shininess, blending and line state; set once, kept for good.
 void SetLowLightState() {
-  // Tracks the current colour from the next line on, so it never shows.
+  // Leading values (2, 3), zeros after them, like the lights' colours. Colour
+  // material takes over the front ambient from the next line on, so it never
+  // shows.
   const LightVector material_ambient = {2.0f, 3.0f, 0.0f, 0.0f};
   glMaterialfv(GL_FRONT, GL_AMBIENT, material_ambient);
   glEnable(GL_COLOR_MATERIAL);
@@ -53,10 +55,9 @@ void SetLowLightState() {
 
 }  // namespace
 
-// Every colour is a whole four-value vector of its own, handed over from its
-// first element. Where the mode's values were historically read from the
-// middle of a vector and ran past its end (off, colour, low light), the values
-// that lay inside the vector come first and zeros fill the rest:
+// Every colour is a four-value vector of its own, and GL reads exactly those
+// four values. For off, colour and low light only the leading values are the
+// mode's; zeros fill the rest:
 //   off:       ambient (10, 10, 10, 0), diffuse and specular (1, 1, 1, 0); never
 //              seen, since the lights are off;
 //   colour:    ambient (55, 255, 0, 0), diffuse and specular (1000, 1000, 0, 0):

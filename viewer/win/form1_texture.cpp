@@ -2,6 +2,7 @@
 // read back and uploaded. Every step runs even when one before it failed.
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 
 #include "runtime/win/files.h"
@@ -29,17 +30,20 @@ bool Form1::LoadGLTextures() {
 
   // NOTE: when the scratch file cannot be written or read back whole, the
   // decoded photo goes up from memory, so the sphere still shows the
-  // panorama. Its rows are bottom-up and padded to 4 bytes, which is
-  // OpenGL's initial unpack alignment.
-  const unsigned char* data = pixels.bytes.data();
-  std::int32_t width = pixels.width;
-  std::int32_t height = pixels.height;
+  // panorama. Its rows are bottom-up like the file's, without the padding a
+  // picture may carry.
   if (pixels.bytes.empty() && !photo.empty()) {
-    data = photo.bits.data();
-    width = photo.width;
-    height = photo.height;
+    const std::size_t row = static_cast<std::size_t>(photo.width) * 3;
+    pixels.width = photo.width;
+    pixels.height = photo.height;
+    pixels.bytes.resize(row * static_cast<std::size_t>(photo.height));
+    for (std::int32_t y = 0; y < photo.height; ++y) {
+      std::copy_n(photo.bits.data() + y * photo.RowStride(), row, pixels.bytes.data() + y * row);
+    }
   }
-  if (data == nullptr) width = height = 0;
+  const unsigned char* data = pixels.bytes.empty() ? nullptr : pixels.bytes.data();
+  const std::int32_t width = data != nullptr ? pixels.width : 0;
+  const std::int32_t height = data != nullptr ? pixels.height : 0;
   tilvera::gl::CreatePanoramaTexture(TextureNames, width, height, data);
 
   rt::Kill(path);

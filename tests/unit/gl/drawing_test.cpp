@@ -84,23 +84,49 @@ TEST_F(DrawingTest, CentreOfThePictureFollowsYawAndPitch) {
   }
 }
 
-// A pixel d pixels from the centre looks atan(d / half height * tan(FOV / 2))
-// away from the view's direction, to the right for +x and upward for +y: the
-// photo is neither mirrored nor upside down, and FieldOfView is the vertical
-// angle of a picture whose pixels are square.
-TEST_F(DrawingTest, PictureIsUprightUnmirroredAndSpansTheVerticalFieldOfView) {
-  FullRedraw(view_, surface_);
-  const double half_height = kBufferHeight / 2.0;
-  const double tan_half_fov = std::tan(view_.FieldOfView / 2.0 * kPi / 180.0);
+// Where the ray from the eye (0, 0, 18) through the pixel dx, dy from the
+// centre meets the unturned sphere of radius 8000 * scale, as (s, t). The
+// ray leaves the eye at (dx, dy) / half height * tan(FOV / 2) against -z.
+TexturePoint WhereTheRayMeetsTheSphere(const ViewState& view, int dx, int dy) {
+  const double slope = std::tan(view.FieldOfView / 2.0 * kPi / 180.0) / (kBufferHeight / 2.0);
+  const double dir[3] = {dx * slope, dy * slope, -1.0};
+  const double eye_z = view.EyePosition.z;
+  const double radius = 8000.0 * view.SphereScale;
+  const double a = dir[0] * dir[0] + dir[1] * dir[1] + dir[2] * dir[2];
+  const double b = 2.0 * eye_z * dir[2];
+  const double c = eye_z * eye_z - radius * radius;
+  const double u = (-b + std::sqrt(b * b - 4.0 * a * c)) / (2.0 * a);
+  const double x = u * dir[0], y = u * dir[1], z = eye_z + u * dir[2];
+  double longitude = std::atan2(z, x) * 180.0 / kPi;
+  if (longitude < 0.0) longitude += 360.0;
+  const double latitude = std::asin(y / radius) * 180.0 / kPi;
+  return {true, longitude / 360.0, (latitude + 90.0) / 180.0};
+}
+
+// Right in the picture is +x, up is +y: the photo is neither mirrored nor
+// upside down, FieldOfView is the vertical angle of square pixels, and a
+// smaller sphere brings the wall nearer to the eye, which sits 18 from the
+// centre: at the least scale the top of the picture looks over the upper
+// pole to the far side (s = 0.25).
+TEST_F(DrawingTest, EachPixelShowsWhereItsRayMeetsTheSphere) {
   struct Case {
-    int dx, dy;
+    float scale;
+    int fov, dx, dy;
   };
-  const Case cases[] = {{40, 0}, {-40, 0}, {0, 40}, {0, -40}, {110, 0}, {0, 80}};
+  const Case cases[] = {
+      {0.6f, 100, 40, 0},     {0.6f, 100, -40, 0},     {0.6f, 100, 0, 40},
+      {0.6f, 100, 0, -40},    {0.6f, 100, 110, 0},     {0.6f, 100, 60, 70},
+      {0.00321f, 120, 0, 90}, {0.00321f, 120, -70, 0}, {0.00321f, 120, 40, -30},
+      {9.99999f, 60, 90, 30},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "offset " << c.dx << ", " << c.dy);
-    const double along = std::atan(c.dx / half_height * tan_half_fov) * 180.0 / kPi;
-    const double up = std::atan(c.dy / half_height * tan_half_fov) * 180.0 / kPi;
-    ExpectShows(Seen(kCentreX + c.dx, kCentreY + c.dy), 0.75 + along / 360.0, 0.5 + up / 180.0);
+    SCOPED_TRACE(::testing::Message()
+                 << "scale " << c.scale << ", offset " << c.dx << ", " << c.dy);
+    view_.SphereScale = c.scale;
+    view_.FieldOfView = c.fov;
+    FullRedraw(view_, surface_);
+    const TexturePoint expected = WhereTheRayMeetsTheSphere(view_, c.dx, c.dy);
+    ExpectShows(Seen(kCentreX + c.dx, kCentreY + c.dy), expected.s, expected.t);
   }
 }
 
