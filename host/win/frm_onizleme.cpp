@@ -47,7 +47,7 @@ FrmÖnizleme::FrmÖnizleme() : Timer1(*this, 400), Picture1(*this, 120, 0, 2055,
       std::make_unique<rt::Label>(*this, "", 0, 0, kWhite, TimesNewRoman(14.25, true, true));
   Label1[3] = std::make_unique<rt::Label>(Picture1, "Ekran Koruyucu", 480, 720, kWhite,
                                           TimesNewRoman(9.75));
-  Label1[4] = std::make_unique<rt::Label>(Picture1, "www.tilvera.example", 240, 1320, kRed,
+  Label1[4] = std::make_unique<rt::Label>(Picture1, "tilvera.example", 240, 1320, kRed,
                                           TimesNewRoman(14.25, true));
   Label1[5] = std::make_unique<rt::Label>(Picture1, "( Ver.1.0.0.3 )", 600, 960, kWhite,
                                           TimesNewRoman(9.75));

@@ -14,7 +14,8 @@
 // existing target is replaced.
 void Form1::ekran_koruyucu_yap() {
   char buffer[tilvera::kSystemFolderBufferSize] = {};
-  const UINT length = ::GetSystemDirectoryA(buffer, tilvera::kSystemFolderBufferSize);
+  const UINT length =
+      ::GetSystemDirectoryA(buffer, static_cast<UINT>(tilvera::kSystemFolderBufferSize));
   // 0 is a failure; a count that does not fit the 145 characters is the size
   // the folder would need, and its first characters are not a folder.
   const auto system_folder =

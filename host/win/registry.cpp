@@ -19,8 +19,8 @@ std::string ReadRegistryValue(const std::int32_t& rootKey, const std::string& su
                               const std::string& valueName) {
   if (!tilvera::IsPredefinedRootKey(rootKey)) return std::string();
   HKEY key = nullptr;
-  if (::RegOpenKeyExA(RootKeyHandle(rootKey), subKey.c_str(), 0, tilvera::kRegistryKeyRead,
-                      &key) != ERROR_SUCCESS) {
+  if (::RegOpenKeyExA(RootKeyHandle(rootKey), subKey.c_str(), 0, tilvera::kRegistryKeyRead, &key) !=
+      ERROR_SUCCESS) {
     return std::string();
   }
   unsigned char data[tilvera::kRegistryBufferSize];
