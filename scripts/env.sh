@@ -56,7 +56,7 @@ _bind() {  # _bind SOURCE TARGET-INSIDE-ROOT [mount options]
 
 wine_env_down() {
   local i
-  if [ -x "$TILVERA_WINE_ROOT/usr/bin/wineserver" ] && mountpoint -q "$TILVERA_WINE_ROOT/proc"; then
+  if [ -x "$TILVERA_WINE_ROOT/usr/lib/wine/wineserver64" ] && mountpoint -q "$TILVERA_WINE_ROOT/proc"; then
     in_wine_root wineserver -k >/dev/null 2>&1 || true
     [ -n "${_WINE_XVFB_STARTED:-}" ] &&
       in_wine_root pkill -f "^Xvfb $TILVERA_DISPLAY " >/dev/null 2>&1 || true

@@ -73,19 +73,14 @@ void WriteHeaders(const BitmapFileHeader& f, const BitmapInfoHeader& i, unsigned
 
 }  // namespace
 
-std::vector<unsigned char> EncodeBitmapFile(std::int32_t width, std::int32_t height,
-                                            const unsigned char* pixels, std::size_t rowStride,
-                                            SourceRows order) {
-  if (pixels == nullptr || !IsAcceptedSide(width) || !IsAcceptedSide(height)) return {};
-  const std::size_t pixelRowBytes = static_cast<std::size_t>(width) * 3;
-  if (rowStride < pixelRowBytes) return {};
-
-  const std::uint32_t rowBytes = PaddedRowBytes(width);
-  const std::uint32_t imageBytes = rowBytes * static_cast<std::uint32_t>(height);  // <= 805 MB
+bool EncodeBitmapHeaders(std::int32_t width, std::int32_t height,
+                         unsigned char (&headers)[kBitmapHeadersSize]) {
+  if (!IsAcceptedSide(width) || !IsAcceptedSide(height)) return false;
+  const std::uint32_t imageBytes = PaddedRowBytes(width) * static_cast<std::uint32_t>(height);
 
   BitmapFileHeader fileHeader;
   fileHeader.bfType = kBitmapFileType;
-  fileHeader.bfSize = static_cast<std::uint32_t>(kBitmapHeadersSize) + imageBytes;
+  fileHeader.bfSize = static_cast<std::uint32_t>(kBitmapHeadersSize) + imageBytes;  // <= 805 MB
   fileHeader.bfOffBits = static_cast<std::uint32_t>(kBitmapHeadersSize);
   BitmapInfoHeader infoHeader;
   infoHeader.biSize = static_cast<std::uint32_t>(kBitmapInfoHeaderSize);
@@ -95,9 +90,22 @@ std::vector<unsigned char> EncodeBitmapFile(std::int32_t width, std::int32_t hei
   infoHeader.biBitCount = kBitsPerPixel;
   infoHeader.biCompression = kNoCompression;
   infoHeader.biSizeImage = imageBytes;
+  WriteHeaders(fileHeader, infoHeader, headers);
+  return true;
+}
 
-  std::vector<unsigned char> file(fileHeader.bfSize, 0);
-  WriteHeaders(fileHeader, infoHeader, file.data());
+std::vector<unsigned char> EncodeBitmapFile(std::int32_t width, std::int32_t height,
+                                            const unsigned char* pixels, std::size_t rowStride,
+                                            SourceRows order) {
+  unsigned char headers[kBitmapHeadersSize];
+  if (pixels == nullptr || !EncodeBitmapHeaders(width, height, headers)) return {};
+  const std::size_t pixelRowBytes = static_cast<std::size_t>(width) * 3;
+  if (rowStride < pixelRowBytes) return {};
+
+  const std::uint32_t rowBytes = PaddedRowBytes(width);
+  std::vector<unsigned char> file(kBitmapHeadersSize + rowBytes * static_cast<std::size_t>(height),
+                                  0);
+  std::memcpy(file.data(), headers, kBitmapHeadersSize);
   for (std::int32_t row = 0; row < height; ++row) {
     // The file's row 0 is the picture's bottom row.
     const std::size_t sourceRow = order == SourceRows::BottomUp

@@ -50,6 +50,11 @@ enum class SourceRows { BottomUp, TopDown };
 // file always stores the bottom row first. Returns an empty vector when the
 // size is not 1..16384 on each side, the stride is shorter than a row, or
 // `pixels` is null.
+// The 54 header bytes of such a file: what a writer that streams the rows
+// itself puts in front of them. False for a size the encoder refuses.
+bool EncodeBitmapHeaders(std::int32_t width, std::int32_t height,
+                         unsigned char (&headers)[kBitmapHeadersSize]);
+
 std::vector<unsigned char> EncodeBitmapFile(std::int32_t width, std::int32_t height,
                                             const unsigned char* pixels, std::size_t rowStride,
                                             SourceRows order = SourceRows::BottomUp);

@@ -99,18 +99,31 @@ Picture DecodeJpegResource(int id) {
   return DecodeJpeg(data, ::SizeofResource(module, resource));
 }
 
+namespace {
+
+bool WriteAll(HANDLE file, const void* data, std::size_t size) {
+  DWORD written = 0;
+  return ::WriteFile(file, data, static_cast<DWORD>(size), &written, nullptr) && written == size;
+}
+
+}  // namespace
+
 bool SavePicture(const Picture& picture, const std::string& path) {
-  if (picture.empty()) return false;
-  const std::vector<unsigned char> file = tilvera::EncodeBitmapFile(
-      picture.width, picture.height, picture.bits.data(), picture.RowStride());
-  if (file.empty()) return false;
+  unsigned char headers[tilvera::kBitmapHeadersSize];
+  if (picture.empty() || !tilvera::EncodeBitmapHeaders(picture.width, picture.height, headers))
+    return false;
+  // The picture's rows are already the file's rows (bottom-up, blue, green,
+  // red, padded to 4 bytes), so they go to the file straight from the
+  // picture: a copy of the whole file first would touch as many fresh pages
+  // again (12 MiB for the large panorama), which costs more than the write.
+  const std::size_t image_bytes = picture.RowStride() * static_cast<std::size_t>(picture.height);
+  if (picture.bits.size() < image_bytes) return false;
+
   HANDLE handle = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return false;
-  DWORD written = 0;
-  const bool ok =
-      ::WriteFile(handle, file.data(), static_cast<DWORD>(file.size()), &written, nullptr) &&
-      written == file.size();
+  const bool ok = WriteAll(handle, headers, sizeof headers) &&
+                  WriteAll(handle, picture.bits.data(), image_bytes);
   ::CloseHandle(handle);
   if (!ok) ::DeleteFileA(path.c_str());
   return ok;

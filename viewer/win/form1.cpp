@@ -133,10 +133,21 @@ void Form1::BannerClockTick() {
   Foto_Dusuk_Mesaj.SetVisible(false);
   Timer2.SetEnabled(false);
   Timer1.SetEnabled(true);
-  Picture1.SetFocus();
+  FocusDrawingSurface();
+}
+
+// NOTE: a focus request on a control of an inactive window activates that
+// window for this thread, even with another program in front (Wine does so).
+// Picture1 therefore takes the focus only while the viewer is the active
+// window; otherwise the tour would make it active again before its
+// active-window test and never see that another window took over.
+void Form1::FocusDrawingSurface() {
+  if (::GetActiveWindow() == hWnd()) Picture1.SetFocus();
 }
 
 void Form1::RunExitSequence() {
+  if (leaving_) return;
+  leaving_ = true;
   GLinicializace::UnhookWheel(Picture1.hWnd());
   PrnScr::UnblockPrintScreen();
   ::ShowCursor(1);
@@ -144,7 +155,7 @@ void Form1::RunExitSequence() {
 }
 
 void Form1::TourTick() {
-  Picture1.SetFocus();
+  FocusDrawingSurface();
   tilvera::CountTourTick(View);
   if (GLdeklarace::SavedActiveWindow == nullptr) {
     GLdeklarace::SavedActiveWindow = ::GetActiveWindow();

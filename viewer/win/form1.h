@@ -82,6 +82,7 @@ class Form1 : public rt::Form,
   void FormResize();
   void FormActivate();
   void BannerClockTick();
+  void FocusDrawingSurface();
   void DecodePictures();
   void MouseMoveOverPictureBox();
   void RouteInput(rt::PictureBox& box);
@@ -99,4 +100,7 @@ class Form1 : public rt::Form,
   void GetMousePos() override;
 
   Surface surface_;
+  // Set by the first exit sequence: whichever way out runs first is the only
+  // one, also where the end of the program returns (a test's end handler).
+  bool leaving_ = false;
 };

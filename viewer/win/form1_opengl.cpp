@@ -23,7 +23,7 @@ void Form1::opengl_ayarlar1() {
     View.Pitch = 0.0f;
     View.Yaw = 0.0f;
     View.Roll = 0.0f;
-    GLinicializace::SetupPixelFormat(Picture1.hDC());
+    GLinicializace::SetupPixelFormat(Picture1.hDC(), GLinicializace::ViewerPixelFormatChooser);
     HGLRC context = ::wglCreateContext(Picture1.hDC());
     // Made current once and never released: it lives as long as the process.
     ::wglMakeCurrent(Picture1.hDC(), context);

@@ -19,6 +19,10 @@ PIXELFORMATDESCRIPTOR ViewerPixelFormatDescriptor();
 using ChoosePixelFormatFn = int(WINAPI*)(HDC, const PIXELFORMATDESCRIPTOR*);
 void SetupPixelFormat(HDC dc, ChoosePixelFormatFn choose = &::ChoosePixelFormat);
 
+// The chooser that the viewer's start-up hands to SetupPixelFormat; tests put
+// a failing one here, since the platform cannot be made to fail.
+inline ChoosePixelFormatFn ViewerPixelFormatChooser = &::ChoosePixelFormat;
+
 // "Fatal Error: " + reason, captioned "Fatal Error In " + the application's
 // title, error icon and OK; then the program ends.
 void FatalError(const std::string& reason);

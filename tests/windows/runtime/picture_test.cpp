@@ -4,8 +4,10 @@
 
 #include <fstream>
 #include <iterator>
+#include <utility>
 #include <vector>
 
+#include "runtime/portable/bitmap_file.h"
 #include "runtime/win/files.h"
 #include "runtime/win/picture.h"
 
@@ -31,6 +33,30 @@ TEST(PictureTest, SavedBitmapHasTheHeaderAndBottomUpRows) {
   EXPECT_EQ(file[54], 1);
   EXPECT_EQ(file[55], 2);
   EXPECT_EQ(file[56], 3);
+}
+
+// SavePicture streams the rows itself; its file must be the encoder's.
+TEST(PictureTest, SavedFileEqualsTheEncodedFileForPaddedAndUnpaddedRows) {
+  for (const auto& [width, height] : {std::pair{3, 2}, std::pair{4, 3}, std::pair{650, 286}}) {
+    rt::Picture picture;
+    picture.width = width;
+    picture.height = height;
+    picture.bits.resize(picture.RowStride() * height);
+    for (std::size_t i = 0; i < picture.bits.size(); ++i) picture.bits[i] = (i * 7) % 251;
+    // Row padding carries no picture: the encoder writes zeros there.
+    for (int y = 0; y < height; ++y)
+      for (std::size_t x = width * 3u; x < picture.RowStride(); ++x)
+        picture.bits[y * picture.RowStride() + x] = 0;
+    const std::string path = "C:\\picture_test_equal.bmp";
+    ASSERT_TRUE(rt::SavePicture(picture, path));
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> saved((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    rt::Kill(path);
+    EXPECT_EQ(saved,
+              tilvera::EncodeBitmapFile(width, height, picture.bits.data(), picture.RowStride()))
+        << width << " x " << height;
+  }
 }
 
 TEST(PictureTest, EmptyPictureAndGarbageStreamSaveAndDecodeNothing) {
