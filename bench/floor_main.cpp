@@ -29,7 +29,6 @@
 namespace {
 
 constexpr const char* kCaption = "Tilvera bench floor";
-constexpr GLuint kSphereList = 1;
 constexpr double kTurnPerFrame = -0.2;  // degrees of Yaw, as in the tour's first turning block
 
 tilvera::ViewState StartView() {
@@ -38,17 +37,6 @@ tilvera::ViewState StartView() {
   view.SphereScale = tilvera::view_start::kSphereScale;
   view.EyePosition = tilvera::view_start::kEyePosition;
   return view;
-}
-
-void ReplayFrame(const tilvera::ViewState& view, bench::BenchSurface& surface) {
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glRotatef(view.Pitch, 1.0f, 0.0f, 0.0f);
-  glRotatef(view.Yaw, 0.0f, 1.0f, 0.0f);
-  glRotatef(view.Roll, 0.0f, 0.0f, 1.0f);
-  glScalef(view.SphereScale, view.SphereScale, view.SphereScale);
-  glCallList(kSphereList);
-  surface.SwapSurfaceBuffers();
 }
 
 int RunFrames(int count, int warmup) {
@@ -74,7 +62,7 @@ int RunFrames(int count, int warmup) {
 
   const bench::Sample per_frame = bench::TimePerFrame(warmup, count, [&] {
     view.Yaw = static_cast<float>(static_cast<double>(view.Yaw) + kTurnPerFrame);
-    ReplayFrame(view, surface);
+    tilvera::gl::PlainRedraw(view, surface);  // model-view, replay of list 1, swap
   });
   bench::PrintFrameFigures(per_frame, count);
   return 0;

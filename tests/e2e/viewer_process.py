@@ -270,6 +270,17 @@ class ViewerProcess:
         return time.monotonic() - started
 
     def end(self):
+        # The regular way out first (F10), so that the next viewer finds no
+        # window, focus or hot-key of this one left behind; a kill after it.
+        if self.running():
+            try:
+                os.kill(self.pid, signal.SIGCONT)
+                x_tool("xdotool", "key", "F10")
+            except (ProcessLookupError, TestFailure, OSError):
+                pass
+            deadline = time.monotonic() + 5
+            while self.running() and time.monotonic() < deadline:
+                time.sleep(0.02)
         if self.running():
             try:
                 os.kill(self.pid, signal.SIGKILL)
@@ -281,3 +292,7 @@ class ViewerProcess:
             except subprocess.TimeoutExpired:
                 self.launcher.kill()
                 self.launcher.wait()
+        # Its window goes with the process; the next test starts after that.
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline and any_viewer_window():
+            time.sleep(0.05)

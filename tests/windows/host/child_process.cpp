@@ -109,4 +109,18 @@ std::unique_ptr<ChildProcess> StartScreenSaver(const std::string& arguments) {
   return std::make_unique<ChildProcess>(ScreenSaverPath(), arguments);
 }
 
+::testing::AssertionResult StartedViewerIsRefused(DWORD deadline_ms) {
+  auto viewer = StartScreenSaver("/s");
+  if (!viewer->Started()) return ::testing::AssertionFailure() << "the viewer did not start";
+  bool showed_caption = false;
+  const bool ended = viewer->WaitForEnd(deadline_ms, [&] {
+    showed_caption = showed_caption || !CaptionWindowsOf(viewer->Id()).empty();
+  });
+  if (!ended) return ::testing::AssertionFailure() << "the refused viewer did not end";
+  if (showed_caption) return ::testing::AssertionFailure() << "the viewer showed its window";
+  if (viewer->ExitCode() != 0)
+    return ::testing::AssertionFailure() << "exit code " << viewer->ExitCode();
+  return ::testing::AssertionSuccess();
+}
+
 }  // namespace hosttest

@@ -3,6 +3,7 @@
 // thread's messages, so windows of the test answer the child meanwhile.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <functional>
@@ -55,5 +56,10 @@ class ChildProcess {
 
 // The real screen saver started with `arguments` as its argument text.
 std::unique_ptr<ChildProcess> StartScreenSaver(const std::string& arguments);
+
+// Starts the viewer ("/s") while something with the caption exists: it must
+// end within the deadline with exit code 0, never having shown a window
+// with the caption.
+::testing::AssertionResult StartedViewerIsRefused(DWORD deadline_ms);
 
 }  // namespace hosttest

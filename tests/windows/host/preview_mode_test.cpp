@@ -165,14 +165,7 @@ TEST_F(PreviewModeTest, OtherMessagesReachThePanelsOwnProcedure) {
 }
 
 TEST_F(PreviewModeTest, AViewerStartedMeanwhileIsRefused) {
-  auto viewer = StartScreenSaver("/s");
-  ASSERT_TRUE(viewer->Started());
-  bool showed_caption = false;
-  EXPECT_TRUE(viewer->WaitForEnd(kStartMs, [&] {
-    showed_caption = showed_caption || !CaptionWindowsOf(viewer->Id()).empty();
-  }));
-  EXPECT_FALSE(showed_caption);
-  EXPECT_EQ(viewer->ExitCode(), 0u);
+  EXPECT_TRUE(StartedViewerIsRefused(kStartMs));
   EXPECT_EQ(::GetAncestor(panel_, GA_PARENT), preview_);
 }
 

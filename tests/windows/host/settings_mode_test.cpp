@@ -91,13 +91,7 @@ TEST_F(SettingsModeTest, KeyHelpIsDrawnUnscaledAndCutAtTheBoxsEdges) {
 }
 
 TEST_F(SettingsModeTest, AViewerStartedMeanwhileIsRefused) {
-  auto viewer = StartScreenSaver("/s");
-  ASSERT_TRUE(viewer->Started());
-  bool showed_caption = false;
-  EXPECT_TRUE(viewer->WaitForEnd(kStartMs, [&] {
-    showed_caption = showed_caption || !CaptionWindowsOf(viewer->Id()).empty();
-  }));
-  EXPECT_FALSE(showed_caption);
+  EXPECT_TRUE(StartedViewerIsRefused(kStartMs));
   EXPECT_TRUE(::IsWindowVisible(window_));
 }
 
