@@ -28,7 +28,8 @@ install_host_packages() {
   [ ${#missing[@]} -eq 0 ] && return 0
   log "installing: ${missing[*]}"
   apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" \
+    >/dev/null</dev/null
 }
 
 # Mounts and processes are shared: a run takes down only what it set up
@@ -79,8 +80,10 @@ wine_env_up() {
   mkdir -p "$TILVERA_WINE_ROOT/tmp/xdg-root" && chmod 700 "$TILVERA_WINE_ROOT/tmp/xdg-root"
 
   local n=${TILVERA_DISPLAY#:}
-  if [ ! -S "$TILVERA_WINE_ROOT/tmp/.X11-unix/X$n" ]; then
-    rm -f "$TILVERA_WINE_ROOT/tmp/.X$n-lock"
+  # A display that answers is reused; a socket or lock left by a server that
+  # is gone (an ended session) is cleared first.
+  if ! in_wine_root xdpyinfo >/dev/null 2>&1; then
+    rm -f "$TILVERA_WINE_ROOT/tmp/.X$n-lock" "$TILVERA_WINE_ROOT/tmp/.X11-unix/X$n"
     _WINE_XVFB_STARTED=1
     in_wine_root setsid Xvfb "$TILVERA_DISPLAY" -screen 0 "$TILVERA_SCREEN" -nolisten tcp \
       >/dev/null 2>&1 </dev/null &

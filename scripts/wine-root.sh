@@ -18,6 +18,9 @@ READY_MARK="$WINE_ROOT/.tilvera-ready-2"
 
 wine_root_ready() { [ -f "$READY_MARK" ]; }
 
+# Package downloads can fail for a moment; each step gets a second try.
+retry() { "$@" || { sleep 5; "$@"; }; }
+
 wine_root_make() {
   wine_root_ready && return 0
   command -v debootstrap >/dev/null ||
@@ -25,12 +28,12 @@ wine_root_make() {
   if [ ! -x "$WINE_ROOT/usr/bin/apt-get" ]; then
     rm -rf "$WINE_ROOT"
     mkdir -p "$(dirname "$WINE_ROOT")"
-    debootstrap --variant=minbase --include=ca-certificates trixie "$WINE_ROOT" "$MIRROR"
+    retry debootstrap --variant=minbase --include=ca-certificates trixie "$WINE_ROOT" "$MIRROR"
   fi
   cp /etc/resolv.conf "$WINE_ROOT/etc/resolv.conf" 2>/dev/null || true
   chroot "$WINE_ROOT" dpkg --add-architecture i386
-  chroot "$WINE_ROOT" apt-get update
-  DEBIAN_FRONTEND=noninteractive chroot "$WINE_ROOT" \
+  retry chroot "$WINE_ROOT" apt-get update
+  retry env DEBIAN_FRONTEND=noninteractive chroot "$WINE_ROOT" \
     apt-get install -y --no-install-recommends "${ROOT_PACKAGES[@]}"
   chroot "$WINE_ROOT" apt-get clean
   # Wine's WoW64 mode looks for the 32-bit Windows DLLs beside the 64-bit ones.

@@ -77,9 +77,10 @@ void PictureBox::SetFocus() {
 bool PictureBox::HasFocus() const { return hwnd_ != nullptr && ::GetFocus() == hwnd_; }
 
 HDC PictureBox::hDC() const {
-  if (hwnd_ == nullptr) return nullptr;
-  // With CS_OWNDC the window keeps this one device context for its life.
-  if (own_dc_ == nullptr || !options_.own_dc) own_dc_ = ::GetDC(hwnd_);
+  // With CS_OWNDC the window keeps this one device context for its life, so
+  // it is never released; other boxes have none to hand out.
+  if (hwnd_ == nullptr || !options_.own_dc) return nullptr;
+  if (own_dc_ == nullptr) own_dc_ = ::GetDC(hwnd_);
   return own_dc_;
 }
 

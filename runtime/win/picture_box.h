@@ -40,8 +40,8 @@ class PictureBox : public Window {
 
   void SetFocus();
   bool HasFocus() const;
-  // The device context of the drawing surface (its own for its whole life
-  // when own_dc is set).
+  // The drawing surface's own device context (own_dc boxes only; null
+  // otherwise).
   HDC hDC() const;
 
   // Events. KeyDown comes for WM_KEYDOWN and WM_SYSKEYDOWN alike (F10 and
