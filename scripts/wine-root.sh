@@ -6,7 +6,17 @@
 set -euo pipefail
 
 WINE_ROOT=${TILVERA_WINE_ROOT:-/var/cache/tilvera/trixie-root}
-MIRROR=${TILVERA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
+
+# The Debian archive that this machine's own apt uses.
+host_debian_mirror() {
+  local uri
+  uri=$(awk '$1 == "URIs:" && $2 ~ /\/debian\/?$/ {print $2; exit}' \
+    /etc/apt/sources.list.d/*.sources 2>/dev/null)
+  [ -n "$uri" ] ||
+    uri=$(awk '$1 == "deb" && $2 ~ /\/debian\/?$/ {print $2; exit}' /etc/apt/sources.list 2>/dev/null)
+  printf '%s\n' "$uri"
+}
+MIRROR=${TILVERA_DEBIAN_MIRROR:-$(host_debian_mirror)}
 # wine32:i386 runs the 32-bit program where the kernel runs 32-bit code;
 # wine64 runs the 64-bit test build everywhere (see scripts/env.sh).
 ROOT_PACKAGES=(
@@ -28,7 +38,8 @@ wine_root_make() {
   if [ ! -x "$WINE_ROOT/usr/bin/apt-get" ]; then
     rm -rf "$WINE_ROOT"
     mkdir -p "$(dirname "$WINE_ROOT")"
-    retry debootstrap --variant=minbase --include=ca-certificates trixie "$WINE_ROOT" "$MIRROR"
+    # Without a mirror of its own, debootstrap takes its default one.
+    retry debootstrap --variant=minbase --include=ca-certificates trixie "$WINE_ROOT" ${MIRROR:+"$MIRROR"}
   fi
   cp /etc/resolv.conf "$WINE_ROOT/etc/resolv.conf" 2>/dev/null || true
   chroot "$WINE_ROOT" dpkg --add-architecture i386
