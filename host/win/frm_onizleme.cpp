@@ -3,7 +3,7 @@
 #include "assets/resource_ids.h"
 #include "host/win/ekran_koru_yordam.h"
 #include "viewer/win/form1.h"
-#include "viewer/win/window_proc_hook.h"
+#include "runtime/win/window_proc_hook.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "runtime/win/app.h"
 #include "runtime/win/msgbox.h"
 #include "viewer/win/form1.h"
-#include "viewer/win/window_proc_hook.h"
+#include "runtime/win/window_proc_hook.h"
 
 namespace GLinicializace {
 

@@ -1,6 +1,6 @@
 #include "viewer/win/prn_scr.h"
 
-#include "viewer/win/window_proc_hook.h"
+#include "runtime/win/window_proc_hook.h"
 
 namespace PrnScr {
 
